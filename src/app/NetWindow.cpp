@@ -193,6 +193,7 @@ bool NetWindow::HostWith(int port, const std::string& code, const std::string& s
     hooks.later = [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); };
     hooks.popup = [this] { return PopupWait{host_.popupScreen(), host_.popupMenu()}; };
     hooks.closePopup = [this] { host_.ClosePopup(); };
+    hooks.beforeInput = [] { RunBeforeInputHook(); };
     session->InWindow(std::move(hooks));
     if (!session->Start(port, code, seats, why)) return false;
     hosted_ = std::move(session);
@@ -260,14 +261,15 @@ void NetWindow::RunJoin(NetJoinAsk ask) {
             inputs_.pop_front();
             return wire::InputNext::Line;
         },
-        [this](const std::string& text) {
-            Log(text);
-            // The host refused the player's choice in a pop-up still up: it takes one again
-            // (not for a key refused while that pop-up waited, nor for a menu already gone).
-            if (text.starts_with("refused: ") && !text.starts_with("refused: a pop-up menu waits") &&
-                !text.starts_with("refused: the pop-up menu is gone"))
-                host_.TakeWatchedChoiceAgain();
-        });
+        [this](const std::string& text) { Log(text); });
+    // The host refused the player's choice in a pop-up: the pop-up he chose in, still up, takes
+    // a choice again.
+    session.OnRefused([this](const std::string& input, const std::string&) {
+        const CommandLine line = ReadCommandLine(input);
+        if (line.Command() != "menu" || line.words.size() != 2) return;
+        const ControlPath path = SplitControlPath(line.words[1]);
+        host_.TakeWatchedChoiceAgain(path.screen, path.key);
+    });
     session.InWindow();
     joined_ = &session;
     saidFor_ = -1;

@@ -264,8 +264,9 @@ void QtHost::ClosePopup() {
     else if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
 }
 
-void QtHost::TakeWatchedChoiceAgain() {
-    for (auto& [screen, window] : windows_) window->TakeWatchedChoiceAgain();
+void QtHost::TakeWatchedChoiceAgain(const std::string& screen, const std::string& entry) {
+    for (auto& [s, window] : windows_)
+        if (s->Name() == screen) window->TakeWatchedChoiceAgain(entry);
 }
 
 void QtHost::PopupShown(Screen& screen, const std::string& menu, int x, int y) {

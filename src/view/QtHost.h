@@ -64,7 +64,7 @@ public:
     // Ends the wait of the pop-up menu up (its choice made, or none).
     void ClosePopup();
     // A followed game's pop-up chosen in, the choice refused by the host: it may be chosen again.
-    void TakeWatchedChoiceAgain();
+    void TakeWatchedChoiceAgain(const std::string& screen, const std::string& entry);
     bool following() const { return following_; }
 
 protected:

@@ -750,13 +750,20 @@ void ScreenWindow::ShowWatchedPopup(const std::string& menu, int x, int y, bool 
     const QPoint at = canvas_->mapToGlobal(QPoint(Scaled(x, canvas_->scale()), Scaled(y, canvas_->scale())));
     watchedPopup_ = m;
     choosable_ = choosable;
+    chosen_.clear();
     if (choosable) {
         // A network game followed: the player's own pop-up, shown without taking the pointer or
         // the keys (the game's events go on meanwhile, and a grab may fail or be taken away):
         // an entry clicked is the entry's input; Escape in the game's window dismisses it.
         m->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
         m->setAttribute(Qt::WA_ShowWithoutActivating);
-        for (QAction* a : m->actions()) connect(a, &QAction::triggered, m, [m] { m->setEnabled(false); });
+        for (auto& [key, a] : actions_) {
+            if (a->parent() != m) continue;
+            connect(a, &QAction::triggered, m, [this, m, key] {
+                chosen_ = key;
+                m->setEnabled(false);
+            });
+        }
         m->move(at);
         m->show();
         return;
@@ -772,8 +779,8 @@ void ScreenWindow::ShowWatchedPopup(const std::string& menu, int x, int y, bool 
     m->show();
 }
 
-void ScreenWindow::TakeWatchedChoiceAgain() {
-    if (watchedPopup_ && choosable_) watchedPopup_->setEnabled(true);
+void ScreenWindow::TakeWatchedChoiceAgain(const std::string& entry) {
+    if (watchedPopup_ && choosable_ && !watchedPopup_->isEnabled() && chosen_ == entry) watchedPopup_->setEnabled(true);
 }
 
 void ScreenWindow::HideWatchedPopup() {

@@ -90,8 +90,9 @@ public:
     void ShowWatchedPopup(const std::string& menu, int x, int y, bool choosable = false);
     void HideWatchedPopup();
     // A choosable watched pop-up takes one choice, then waits for it to come back from the game
-    // (a second click would be a second choice); refused, it takes one again.
-    void TakeWatchedChoiceAgain();
+    // (a second click would be a second choice); that choice (entry) refused, it takes one
+    // again, if it is still the pop-up up.
+    void TakeWatchedChoiceAgain(const std::string& entry);
     // Full screen with the picture centred at the largest scale that fits (any factor), or back.
     void ToggleFullScreen(double normalScale);
     // The window keeps the size of its contents: a window manager offers no resizing, and so
@@ -120,6 +121,7 @@ private:
     bool detached_ = false;
     QMenu* watchedPopup_ = nullptr;
     bool choosable_ = false;  // the watched pop-up takes the player's clicks
+    std::string chosen_;      // the entry chosen in it, its answer awaited
     bool fixedFrame_ = false;
     QRect normalPlace_;  // the window's place before it went full screen
 };

@@ -229,6 +229,11 @@ void HostSession::ApplyPending() {
     pending_.pop_front();
     Client* client = ClientOf(p.client);
     if (!client) return;  // its machine left meanwhile: it sends the input again once back
+    // The time since the last input passes first, as for the host's own player: without it the
+    // game's clock would stand still between remote inputs (no timer runs on the board) and
+    // then leap at the next timer, the time up to there reaching the other machines as one
+    // long wait that they would replay while their player's input waits behind it.
+    if (window_->beforeInput) window_->beforeInput();
     const PopupWait popup = window_->popup ? window_->popup() : PopupWait{};
     const CommandLine line = ReadCommandLine(p.line);
     if (popup.screen) {
@@ -245,24 +250,8 @@ void HostSession::ApplyPending() {
         if (ApplyOwed(*client, line, waiting) && window_->closePopup) window_->closePopup();
         return;
     }
-    if (PopupEntryWithoutPopup(line)) {
-        // Chosen in a pop-up menu that the game has since closed (a second click on its
-        // machine before the first came back): the menu is gone here.
-        Refuse(*client, "the pop-up menu is gone", false);
-        return;
-    }
     PopupWait none;
     ApplyOwed(*client, line, none);
-}
-
-// A `menu` line naming an entry of a pop-up menu (not of a menu bar).
-bool HostSession::PopupEntryWithoutPopup(const CommandLine& line) {
-    if (line.Command() != "menu" || line.words.size() != 2) return false;
-    const ControlPath path = SplitControlPath(line.words[1]);
-    Screen* screen = path.screen.empty() ? nullptr : Ui::Get().Find(path.screen);
-    const Control* entry = screen ? screen->Find(path.key) : nullptr;
-    const Control* parent = entry && !entry->parent.empty() ? screen->Find(entry->parent) : nullptr;
-    return parent && parent->popupMenu;
 }
 
 bool HostSession::RemoteToPlay() const {

@@ -58,6 +58,9 @@ public:
         std::function<void(std::function<void()>)> later;  // runs work once the event under way is handled
         std::function<PopupWait()> popup;                   // the window's pop-up menu waiting, if any
         std::function<void()> closePopup;                  // closes it
+        // The window's step before any input of its own player's (the game's clock brought up
+        // to the window's time): a remote input takes it too.
+        std::function<void()> beforeInput;
     };
     void InWindow(WindowHooks hooks) { window_ = std::move(hooks); }
     // One round in the window: new machines, their lines; the game's end ends the session.
@@ -124,7 +127,6 @@ private:
     void PayOk();
     long long Now() const;
     void ApplyPending();
-    static bool PopupEntryWithoutPopup(const CommandLine& line);
     Client* ClientOf(long long id);
     // Hands a dialog that this session cannot play (this machine's players', the game's end)
     // to whoever hosted the screens before.

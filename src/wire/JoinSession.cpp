@@ -205,6 +205,7 @@ void JoinSession::SendInput() {
     holding_ = false;
     inFlight_ = true;
     sentAtNs_ = NowNs();
+    sent_ = held_;
     socket_->Send(net::InputLine(held_));
 }
 
@@ -346,9 +347,11 @@ void JoinSession::Handle(const std::string& text) {
             return;
         }
         ++result_.refusals;
+        const bool answered = inFlight_;
         if (inFlight_) result_.answerMs.push_back(static_cast<double>(NowNs() - sentAtNs_) / 1e6);
         inFlight_ = false;
         log_("refused: " + why);
+        if (answered && refused_) refused_(sent_, why);
     } else if (m.kind == "start" && w.size() == 3 && net::ReadCount(w[1], n) && net::ReadCount(w[2], k)) {
         queue_.push_back("");
         expected_ = n + 1;

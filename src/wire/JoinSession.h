@@ -48,6 +48,11 @@ public:
     // inside the window's event loop (the windows repaint, the player acts), and the game's waits
     // pass in real time as far as nothing else is waiting. Before Run.
     void InWindow() { window_ = true; }
+    // Told of each of this machine's inputs that the host refused: the input's line and the
+    // host's reason (the log says it too).
+    void OnRefused(std::function<void(const std::string& input, const std::string& why)> refused) {
+        refused_ = std::move(refused);
+    }
     // The player leaves (the window's menu): Run returns once the event being applied is done.
     void Leave() { leaveAsked_ = true; }
 
@@ -83,6 +88,7 @@ private:
 
     std::function<InputNext(std::string&)> nextInput_;
     std::function<void(const std::string&)> log_;
+    std::function<void(const std::string&, const std::string&)> refused_;
     std::unique_ptr<LineSocket> socket_;
     std::string address_, code_, name_;
     int port_ = 0;
@@ -105,6 +111,7 @@ private:
     bool window_ = false;
     bool leaveAsked_ = false;
     std::string held_;               // the player's next input, taken and not yet sent
+    std::string sent_;               // the input in flight (the host answers one at a time)
     bool holding_ = false;
 };
 
