@@ -250,11 +250,6 @@ private:
         if (!c) return Check(false, "no control " + key + " on " + s->Name());
         if (check_ == InputCheck::Record && (c->kind != Kind::Menu || !c->visible || !c->enabled || c->separator))
             return Fault("menu: " + s->Name() + "." + key + " is no entry a player could choose now");
-        // An entry of a pop-up menu is chosen only while that menu is up (a second click of a
-        // joined player's, say, that reaches the host after the menu has gone).
-        if (const Control* parent = check_ == InputCheck::Record && !c->parent.empty() ? s->Find(c->parent) : nullptr;
-            parent && parent->popupMenu)
-            return Fault("menu: " + s->Name() + "." + key + " is in the pop-up menu " + c->parent + ", which is not open");
         s->Menu(key);
         return true;
     }

@@ -182,6 +182,13 @@ void HostSession::Resend(Client& client) {
 // Applies a remote input with the record's checks: its `ok` when its line is in the stream, or
 // the refusal that says why.
 bool HostSession::ApplyOwed(Client& client, const CommandLine& line, PopupWait& popup) {
+    if (!popup.screen && PopupEntry(line)) {
+        // Chosen in a pop-up menu that the game has since closed (a second click on its
+        // machine before the first came back): the menu is gone here. (The computer chooses
+        // its shop's entries with no menu up: a person's machine does not.)
+        Refuse(client, "the pop-up menu is gone", false);
+        return false;
+    }
     std::string fault;
     Owe(&client);
     if (!ApplyInput(line, popup, InputCheck::Record, fault)) {
@@ -252,6 +259,16 @@ void HostSession::ApplyPending() {
     }
     PopupWait none;
     ApplyOwed(*client, line, none);
+}
+
+// A `menu` line naming an entry of a pop-up menu (not of a menu bar).
+bool HostSession::PopupEntry(const CommandLine& line) {
+    if (line.Command() != "menu" || line.words.size() != 2) return false;
+    const ControlPath path = SplitControlPath(line.words[1]);
+    Screen* screen = path.screen.empty() ? nullptr : Ui::Get().Find(path.screen);
+    const Control* entry = screen ? screen->Find(path.key) : nullptr;
+    const Control* parent = entry && !entry->parent.empty() ? screen->Find(entry->parent) : nullptr;
+    return parent && parent->popupMenu;
 }
 
 bool HostSession::RemoteToPlay() const {

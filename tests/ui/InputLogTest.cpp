@@ -189,7 +189,6 @@ TEST_F(InputLogTest, ARecordsInputIsRefusedUnlessAPlayerCouldHaveMadeIt) {
         {"click Nowhere.B 0 0 1 0", "no open screen Nowhere"},
         {"click Board.Missing 0 0 1 0", "no control Missing"},
         {"menu Board.B", "no entry a player could choose"},
-        {"menu Board.Entry(0)", "in the pop-up menu MNU_Pop, which is not open"},
         {"wait 3600001", "longer than"},
         {"wait -1", "negative"},
         {"close", "no pop-up menu waits"},
