@@ -6,8 +6,7 @@
 # computer), the second joins it and plays the other party from its keyboard. Each window says
 # in its title and on the plate along the map's foot who plays and where; the joined window's
 # keys reach the game only in its party's turn, through the host; every hand-over's state agrees
-# on both machines. The joined player's help opens on his machine alone, the game going on
-# behind it. Then his window is killed: the host's title says his turn waits; the host hands
+# on both machines. The joined player's help opens on his machine alone. Then his window is killed: the host's title says his turn waits; the host hands
 # his party to the computer from its game menu (Esc, A); a new window joins under his name, gets
 # its party back and plays on. With OUTDIR, pictures of both windows are left there for the eye.
 set -euo pipefail
@@ -39,16 +38,6 @@ fail() {
         [[ -f $scratch/$side.err ]] && grep -v '^$' "$scratch/$side.err" | tail -25 | sed "s/^/$side: /" >&2
     done
     exit 1
-}
-# Known and open: in some runs the host holds a pop-up wait that the joined player does not get
-# past (his keys refused: "a pop-up menu waits"), at the forge's menu or with no menu in sight.
-# A run that stalls there, and only there, says so and is counted as skipped, not passed.
-stalled_on_popup() {
-    (($(grep -c 'refused: a pop-up menu waits' "$scratch/join.err" || true) >= 10)) || return 0
-    echo "SKIPPED: the joined player's keys met a pop-up wait of the host's he did not get past (open)" >&2
-    [[ -n $out ]] && mkdir -p "$out" && cp "$scratch"/*.err "$out"/ 2> /dev/null
-    [[ -n $out && -n ${NETDEBUG:-} ]] && dump_windows
-    exit 77
 }
 shoot() { [[ -z $out ]] && return 0; mkdir -p "$out"; import -silent -window root "$out/$1.png"; echo "$out/$1.png"; }
 
@@ -101,9 +90,20 @@ front_window() {
     done
     echo "${other:-$board}"
 }
-# Keys go to the window with the keyboard (a pop-up menu up holds it), as a person's would.
+# A real pop-up menu of the host's is up (the computer's, in a shop): it holds the keyboard of
+# the display both machines share here, which a person's own machine would not.
+host_menu_up() {
+    local w
+    for w in $({ xdotool search --all --onlyvisible --pid "$host" --name '.*' 2> /dev/null || true; }); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2> /dev/null | grep -q 'POPUP_MENU' && return 0
+    done
+    return 1
+}
+# Keys go to the window with the keyboard (a pop-up menu up holds it), as a person's would;
+# none while the host's computer has a menu up (see host_menu_up).
 play_a_little() {
     local w board menu
+    host_menu_up && return 0
     # A pop-up menu up (the largest window of a menu's or a tip's kind, whatever its name: an
     # entry's tip is one too): its first entry or its last (a shop's "Quitter": the first may be
     # a recipe he cannot afford, shown again) is clicked, as a person would.
@@ -152,7 +152,6 @@ place "$host" 'réseau' 0 || true
 place "$join" 'réseau' 860 || true
 sleep 0.5
 shoot both-windows
-(($(turns_here) >= 3 && $(agreed) >= 12)) || stalled_on_popup
 (($(turns_here) >= 3)) || fail "the joined player's turn came $(turns_here) times"
 (($(agreed) >= 12)) || fail "only $(agreed) hand-overs agreed with the host's"
 ! grep -q 'differs from the host' "$scratch/join.err" || fail "a hand-over differed from the host's"
@@ -162,8 +161,11 @@ grep -q '^net: turn: Joueur 2 joue sur la machine de Joueur 2' "$scratch/host.er
 xdotool search --all --pid "$join" --name 'partie en réseau' > /dev/null || fail "the joined window's title says nothing of the network"
 first=$(agreed)
 
-# The help, on the joined machine alone: the host never sees it, the game goes on behind it.
+# The help, on the joined machine alone: the host never sees it. It is asked for in the joined
+# player's turn: in the computer's, the host's shop menus (real pop-ups, which take the keyboard
+# of the display that both machines share here) could take the keys meant for the other window.
 for attempt in 1 2 3 4 5 6; do
+    within 900 xdotool search --all --onlyvisible --pid "$join" --name 'à vous de jouer' || true
     w=$(front_window "$join")
     xdotool windowactivate --sync "$w" 2> /dev/null || true
     xdotool key F1 2> /dev/null || true
@@ -208,7 +210,6 @@ for ((i = 0; i < 150; i++)); do
     (($(agreed) >= 6 && $(turns_here) >= 2)) && break
     sleep 0.4
 done
-(($(turns_here) >= 2 && $(agreed) >= 6)) || stalled_on_popup
 (($(turns_here) >= 2)) || fail "the machine that came back played $(turns_here) turns"
 (($(agreed) >= 6)) || fail "only $(agreed) hand-overs agreed after coming back"
 ! grep -q 'differs from the host' "$scratch/join.err" || fail "a hand-over differed from the host's after coming back"
