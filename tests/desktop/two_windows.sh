@@ -114,6 +114,9 @@ play_a_little() {
         if ((${height:-0} > best_height)); then best=$menu best_height=$height; fi
     done
     if [[ -n $best ]]; then
+        # Both machines' menus open at the same place of the display they share here: the
+        # host's copy of this one (which takes no click) may lie over it.
+        xdotool windowraise "$best" 2> /dev/null || true
         if (($2 % 2)); then
             xdotool mousemove --window "$best" 30 $((best_height - 10)) click 1 2> /dev/null || true
         else
@@ -138,7 +141,10 @@ play_a_little() {
     return 0
 }
 shot=0
-for ((i = 0; i < 150; i++)); do
+# As long as it takes the computer and him, up to five minutes (the computer's shopping, menus
+# and all, takes its time under the sanitizers).
+deadline=$((SECONDS + 300))
+for ((i = 0; SECONDS < deadline; i++)); do
     play_a_little "$join" "$i"
     if ((shot == 0)) && grep -q '^net: turn: à vous de jouer' "$scratch/join.err"; then
         sleep 0.3; shoot joined-turn; shot=1
@@ -205,7 +211,8 @@ within 300 grep -q '^net: turn: l.ordinateur joue pour Joueur 2' "$scratch/host.
 # The machine comes back: its party is its own again, and it plays on.
 start_join
 within 300 grep -q "player 2's party is Joueur 2's again" "$scratch/host.err" || fail "the party was not given back"
-for ((i = 0; i < 150; i++)); do
+deadline=$((SECONDS + 240))
+for ((i = 0; SECONDS < deadline; i++)); do
     play_a_little "$join" "$i"
     (($(agreed) >= 6 && $(turns_here) >= 2)) && break
     sleep 0.4
