@@ -6,9 +6,9 @@
 # computer), the second joins it and plays the other party from its keyboard. Each window says
 # in its title and on the plate along the map's foot who plays and where; the joined window's
 # keys reach the game only in its party's turn, through the host; every hand-over's state agrees
-# on both machines. The joined player's help opens on his machine alone. Then his window is killed: the host's title says his turn waits; the host hands
-# his party to the computer from its game menu (Esc, A); a new window joins under his name, gets
-# its party back and plays on. With OUTDIR, pictures of both windows are left there for the eye.
+# on both machines. The joined player's help opens on his machine alone. Then his window is
+# killed: the host's title says his turn waits; the host hands his party to the computer from
+# its game menu (Esc, A); a new window joins under his name, gets its party back and plays on. With OUTDIR, pictures of both windows are left there for the eye.
 set -euo pipefail
 
 game=$1 out=${2:-}
@@ -115,7 +115,7 @@ play_a_little() {
     done
     if [[ -n $best ]]; then
         # Both machines' menus open at the same place of the display they share here: the
-        # host's copy of this one (which takes no click) may lie over it.
+        # host's copy of this one may lie over it and be what the pointer finds there.
         xdotool windowraise "$best" 2> /dev/null || true
         if (($2 % 2)); then
             xdotool mousemove --window "$best" 30 $((best_height - 10)) click 1 2> /dev/null || true
