@@ -8,7 +8,8 @@
 # keys reach the game only in its party's turn, through the host; every hand-over's state agrees
 # on both machines. The joined player's help opens on his machine alone. Then his window is
 # killed: the host's title says his turn waits; the host hands his party to the computer from
-# its game menu (Esc, A); a new window joins under his name, gets its party back and plays on. With OUTDIR, pictures of both windows are left there for the eye.
+# its game menu (Esc, A); a new window joins under his name, gets its party back and plays on.
+# With OUTDIR, pictures of both windows are left there for the eye.
 set -euo pipefail
 
 game=$1 out=${2:-}
