@@ -193,7 +193,7 @@ bool NetWindow::HostWith(int port, const std::string& code, const std::string& s
     hooks.later = [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); };
     hooks.popup = [this] { return PopupWait{host_.popupScreen(), host_.popupMenu()}; };
     hooks.closePopup = [this] { host_.ClosePopup(); };
-    hooks.beforeInput = [] { RunBeforeInputHook(); };
+    hooks.beforeInput = RunBeforeInputHook;
     session->InWindow(std::move(hooks));
     if (!session->Start(port, code, seats, why)) return false;
     hosted_ = std::move(session);
@@ -261,7 +261,7 @@ void NetWindow::RunJoin(NetJoinAsk ask) {
             inputs_.pop_front();
             return wire::InputNext::Line;
         },
-        [this](const std::string& text) { Log(text); });
+        Log);
     // The host refused the player's choice in a pop-up: the pop-up he chose in, still up, takes
     // a choice again.
     session.OnRefused([this](const std::string& input, const std::string&) {

@@ -265,8 +265,8 @@ void QtHost::ClosePopup() {
 }
 
 void QtHost::TakeWatchedChoiceAgain(const std::string& screen, const std::string& entry) {
-    for (auto& [s, window] : windows_)
-        if (s->Name() == screen) window->TakeWatchedChoiceAgain(entry);
+    Screen* s = Ui::Get().Find(screen);
+    if (ScreenWindow* window = s ? WindowOf(*s) : nullptr) window->TakeWatchedChoiceAgain(entry);
 }
 
 void QtHost::PopupShown(Screen& screen, const std::string& menu, int x, int y) {

@@ -91,15 +91,17 @@ front_window() {
     done
     echo "${other:-$board}"
 }
+# The visible windows of process $1 whose window type matches the pattern $2.
+windows_of_kind() {
+    local w
+    for w in $({ xdotool search --all --onlyvisible --pid "$1" --name '.*' 2> /dev/null || true; }); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2> /dev/null | grep -qE "$2" && echo "$w"
+    done
+    return 0
+}
 # A real pop-up menu of the host's is up (the computer's, in a shop): it holds the keyboard of
 # the display both machines share here, which a person's own machine would not.
-host_menu_up() {
-    local w
-    for w in $({ xdotool search --all --onlyvisible --pid "$host" --name '.*' 2> /dev/null || true; }); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2> /dev/null | grep -q 'POPUP_MENU' && return 0
-    done
-    return 1
-}
+host_menu_up() { [[ -n $(windows_of_kind "$host" POPUP_MENU) ]]; }
 # Keys go to the window with the keyboard (a pop-up menu up holds it), as a person's would;
 # none while the host's computer has a menu up (see host_menu_up).
 play_a_little() {
@@ -109,8 +111,7 @@ play_a_little() {
     # entry's tip is one too): its first entry or its last (a shop's "Quitter": the first may be
     # a recipe he cannot afford, shown again) is clicked, as a person would.
     local height best="" best_height=0
-    for menu in $({ xdotool search --all --onlyvisible --pid "$1" --name '.*' 2> /dev/null || true; }); do
-        xprop -id "$menu" _NET_WM_WINDOW_TYPE 2> /dev/null | grep -qE 'MENU|TOOLTIP' || continue
+    for menu in $(windows_of_kind "$1" 'MENU|TOOLTIP'); do
         height=$(xwininfo -id "$menu" 2> /dev/null | sed -n 's/^ *Height: //p')
         if ((${height:-0} > best_height)); then best=$menu best_height=$height; fi
     done
